@@ -1,5 +1,7 @@
 // Damaged and hostile files on the bundled example model: exit status, standard error, where the
-// listing stops, and no file but the listing and the comment file created or changed.
+// listing stops, and no file but the listing and the comment file created or changed. Symbolic links
+// in a shared model folder: the listing and the comment file are never written through one, and a
+// file copied into the listing that links outside the model's directory is left out.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -27,15 +29,21 @@ const std::string kOver = "number 32768.000000 overflows 16 bits\n";
 constexpr int kNodes = 31;  // the example's node count
 using Damage = std::function<void(TestInstall&)>;
 
+void Link(const std::string& target, const std::string& at) {
+  fs::remove(at);
+  ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0) << at;
+}
+
 void CopyExample(TestInstall& i) {
   for (const auto& f : fs::directory_iterator(std::string(ORVANT_SOURCE_DIR) + "/examples/frame"))
     fs::copy_file(f.path(), i.modelDir + "/" + f.path().filename().string(), fs::copy_options::overwrite_existing);
 }
 
-std::map<std::string, std::string> Snapshot(const TestInstall& i) {
+// Every regular file under a directory (links followed) and its bytes; not RunBinary's "stderr.txt".
+std::map<std::string, std::string> Snapshot(const std::string& dir) {
   std::map<std::string, std::string> files;
   struct stat st;
-  for (const auto& f : fs::recursive_directory_iterator(i.root.path))
+  for (const auto& f : fs::recursive_directory_iterator(dir))
     if (f.is_regular_file() && f.path().filename() != "stderr.txt")
       files[f.path().string()] = ::stat(f.path().c_str(), &st) == 0 && (st.st_mode & S_IRUSR)
                                      ? ReadFileText(f.path().string()) : "(unreadable)";
@@ -76,7 +84,8 @@ std::string Config(const std::string& capacity, const std::string& maxLabel) {
 std::string Times(const std::string& line, int n) { return n > 0 ? line + Times(line, n - 1) : ""; }
 
 // Status 1: the reference listing up to `last` (cut short by the failure); 0: listed to the end (with `same`
-// as the undamaged model); 2: no listing. In `err` "{M}" is the model path, "{D}" the data directory.
+// as the undamaged model); 2: no listing. In `err` "{M}" is the model path, "{D}" the data directory, "{R}" the
+// installation's root.
 struct Case {
   std::string what;
   Damage damage;
@@ -101,10 +110,10 @@ void Check(const Case& c) {
   TestInstall i;
   CopyExample(i);
   c.damage(i);
-  const auto before = Snapshot(i);
+  const auto before = Snapshot(i.root.path);
   RunResult r = RunInProcess(i, c.args.empty() ? std::vector<std::string>{} : std::vector{c.args});
   std::string err = c.err;
-  for (const auto& [key, value] : {std::pair{"{M}", i.ModelPath()}, {"{D}", i.dataDir}})
+  for (const auto& [key, value] : {std::pair{"{M}", i.ModelPath()}, {"{D}", i.dataDir}, {"{R}", i.root.path}})
     if (size_t at = err.find(key); at != std::string::npos) err.replace(at, 3, value);
   EXPECT_EQ(r.status, c.status);
   EXPECT_EQ(r.stderrText, err);
@@ -127,7 +136,7 @@ void Check(const Case& c) {
     ASSERT_LE(lines.size(), ref.size());
     EXPECT_TRUE(std::equal(lines.begin(), lines.end() - 1, ref.begin())) << "not the reference up to the stop";
   }
-  auto after = Snapshot(i), expected = before;
+  auto after = Snapshot(i.root.path), expected = before;
   for (const std::string& written : {listingPath, i.ModelFile(".LCM")}) after.erase(written), expected.erase(written);
   EXPECT_TRUE(after == expected) << "a file other than the listing and the comment file changed";
 }
@@ -149,6 +158,7 @@ struct PermissionsCount {
 TEST(DamagedModel, MissingEmptyOrDirectoryFiles) {
   for (const char* ext : {".XSZ", ".XYZ", ".XZY", ".XEC", ".XEN", ".XEL", ".XE1"})
     Check({ext, Remove(ext), 2, std::string("orvant-in: cannot open {M}") + ext + "\n"});
+  Check({"no BATCH.NAM", Remove("BATCH.NAM"), 2, "orvant-in: cannot open {D}/BATCH.NAM\n"});
   Check({".XEN a directory", Directory(".XEN"), 2, "orvant-in: cannot open {M}.XEN\n"});
   Check({"BATCH.NAM a directory", Directory("BATCH.NAM"), 2, "orvant-in: cannot open {D}/BATCH.NAM\n"});
   Check({"empty .XSZ", Text(".XSZ", ""), 2, "orvant-in: input past end of file {M}.XSZ\n"});
@@ -157,10 +167,11 @@ TEST(DamagedModel, MissingEmptyOrDirectoryFiles) {
   Check({".G1 ending in a triple", Append(".G1", "2,1\r\n"), 2, "orvant-in: input past end of file {M}.G1\n"});
   Check({".MTM a directory", Directory(".MTM"), 2, "orvant-in: cannot create {M}.MTM: Is a directory\n"});
   // Optional files missing or directories are skipped; empty binary and optional files hold no values.
-  for (const char* ext : {".XCO", ".XEP", ".XPM", ".ELN", ".L1", ".#2", ".C1", ".NSG", ".BG1", ".ECI", ".WIN"})
+  for (const char* ext : {".XCO", ".XEP", ".XPM", ".ELN", ".L1", ".#2", ".C1", ".G1", ".NSG", ".BG1", ".ECI", ".WIN"})
     Check({ext, ext[1] == 'X' ? Directory(ext) : Remove(ext), 0});
   for (const char* ext : {".XYZ", ".XEC", ".XCO", ".XEN", ".XE1", ".XEP", ".XPM", ".ELN", ".L2", ".NSS", ".PRI"})
     Check({ext, Text(ext, ""), 0});
+  Check({"selected .C1", Remove(".C1"), 0, "", "", kC});
   // A combination or totals file without its values stops the listing quietly.
   Check({"empty .C1", Text(".C1", ""), 1});
   Check({"empty .#1", Text(".#1", ""), 1});
@@ -277,4 +288,94 @@ TEST(DamagedModel, UnreadableFiles) {
   Check({".L1", unreadable(".L1"), 1});
   Check({".ECI", unreadable(".ECI"), 1, "", "24-G2        0.050  120.000    0.003 1100.000    0.001"});
   Check({".LCM", unreadable(".LCM"), 1});
+}
+
+TEST(SharedFolder, ListingOrCommentFileThatIsALinkEndsTheStartUpAndNothingIsWritten) {
+  // Someone's file elsewhere, a dangling link (the run would create "new" there), a file beside the model.
+  const std::pair<std::string, std::string> cases[] = {
+      {".MTM", "bashrc"}, {".LCM", "bashrc"}, {".MTM", "new"}, {".LCM", "new"}, {".MTM", "model:NOTES.TXT"}};
+  for (const auto& [file, to] : cases) {
+    SCOPED_TRACE(file + " -> " + to);
+    TestInstall i;
+    TempDir outside;
+    CopyExample(i);
+    WriteFile(i.modelDir + "/NOTES.TXT", "notes\r\n");
+    const std::string target = to == "model:NOTES.TXT" ? i.modelDir + "/NOTES.TXT" : outside.path + "/" + to;
+    if (to == "bashrc") WriteFile(target, "alias ll='ls -l'\n");
+    Link(target, i.ModelFile(file));
+    const auto before = Snapshot(outside.path), installBefore = Snapshot(i.root.path);
+    RunResult r = RunBinary(ORVANT_BINARY, i, {kAll});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.stderrText, "orvant-in: not written: " + i.ModelFile(file) + " is a symbolic link\n");
+    EXPECT_EQ(Snapshot(outside.path), before);  // byte-identical, nothing created (links followed)
+    EXPECT_EQ(Snapshot(i.root.path), installBefore);
+  }
+}
+
+TEST(SharedFolder, ModelDirectoryReachedThroughALinkInAnotherLetterCase) {
+  // The model is reached through SHARED, a link in the installation's root; named as it is, the user chose it.
+  auto through = [](std::string named) {
+    return [named](TestInstall& i) {
+      Link(i.modelDir, i.root.path + "/SHARED");
+      WriteFile(i.dataDir + "/BATCH.NAM", "\"" + i.root.path + "/" + named + "/FRAME\"\r\n\"x\"\r\n\"" + i.modelDir + "\"\r\n");
+    };
+  };
+  Check({"SHARED", through("SHARED"), 0});
+  Check({"shared", through("shared"), 2,
+         "orvant-in: not written: {R}/SHARED/FRAME.MTM lies behind a symbolic link named in another letter case\n"});
+}
+
+TEST(SharedFolder, CopiedFileLinkingOutsideIsListedAsIfAbsent) {
+  // Check-run file, named files, found files (".WIN" is copied twice but warned of once), element line data,
+  // and a found file whose name would break the warning's line.
+  for (const std::string ext : {".UM1", ".dc1", ".ECI", ".WIN", ".BR1", ".ELN", ".UM\n\x1b[2J"}) {
+    SCOPED_TRACE(ext);
+    std::string shown = ext;
+    for (char& c : shown) c = c == '\n' || c == '\x1b' ? '?' : c;
+    TempDir outside;
+    WriteFile(outside.path + "/id_rsa", "-----BEGIN PRIVATE KEY-----\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASC\n");
+    TestInstall linked, without;
+    CopyExample(linked), CopyExample(without);
+    Link(outside.path + "/id_rsa", linked.ModelFile(ext));
+    fs::remove(without.ModelFile(ext));
+    RunResult r = RunInProcess(linked, {kAll}), plain = RunInProcess(without, {kAll});
+    EXPECT_EQ(r.status, plain.status);
+    EXPECT_EQ(r.stderrText, plain.stderrText + "orvant-in: warning: " + linked.ModelFile(shown) +
+                                " not copied: it links outside the model's directory\n");
+    EXPECT_TRUE(Lines(linked) == Lines(without)) << "not the listing without the file";
+  }
+}
+
+TEST(SharedFolder, CopiedFileLinkingInsideTheModelOrOriginDirectoryIsCopiedAsBefore) {
+  for (const std::string ext : {".UM1", ".dc1", ".ECI"}) {
+    for (const bool toOrigin : {false, true}) {
+      SCOPED_TRACE(ext + (toOrigin ? " and the origin directory" : " into a subdirectory"));
+      TestInstall i;
+      CopyExample(i);
+      if (!toOrigin) {  // a relative link to the file's own bytes in a subdirectory of the model's
+        fs::create_directories(i.modelDir + "/kept");
+        fs::rename(i.ModelFile(ext), i.modelDir + "/kept/file" + ext);
+        Link("kept/file" + ext, i.ModelFile(ext));
+      } else {
+        // Another origin directory (found files are read there, so it holds the model too); the file
+        // read is a link into the other of the two directories.
+        const std::string origin = i.root.path + "/origin";
+        fs::copy(i.modelDir, origin);
+        WriteFile(i.dataDir + "/BATCH.NAM", "\"" + i.ModelPath() + "\"\r\n\"x\"\r\n\"" + origin + "\"\r\n");
+        const bool found = ext == ".UM1";  // found by a search, read under the origin directory
+        const std::string read = (found ? origin : i.modelDir) + "/FRAME" + ext;
+        Link((found ? i.modelDir : origin) + "/FRAME" + ext, read);
+      }
+      RunResult r = RunInProcess(i, {kAll});
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.stderrText, "");
+      std::vector<std::string> lines = Lines(i), want = Reference();
+      if (toOrigin) {  // the title block names the origin directory
+        auto line = std::find(want.begin(), want.end(), "Origin Directory:ROOT/jobs");
+        ASSERT_NE(line, want.end());
+        *line = "Origin Directory:ROOT/origin";
+      }
+      EXPECT_TRUE(lines == want) << "not the listing of the model without links";
+    }
+  }
 }
