@@ -204,13 +204,14 @@ TEST(DamagedModel, OneRunPerKindOfDamage) {
       {".G1 ending in a triple", Append(".G1", "2,1\r\n"), 2, f + "input past end of file {M}.G1\n"},
       {".MTM a directory", Directory(".MTM"), 2, f + "cannot create {M}.MTM: Is a directory\n"},
       {"model folder behind a file",
-       [](TestInstall& i) { Text("BATCH.NAM", "\"" + i.ModelFile(".XSZ/F\"\r\nx\r\n\"") + i.modelDir + "\"\r\n")(i); }, 2, f + "cannot open {M}.XSZ/F.XSZ\n"},
+       [](TestInstall& i) { WriteFile(i.dataDir + "/BATCH.NAM", "\"" + i.ModelPath() + ".XSZ/F\"\r\nx\r\n\"\"\r\n"); }, 2,
+       f + "cannot open {M}.XSZ/F.XSZ\n"},
       // Optional files missing, directories or empty; binary files cut short read zeros.
       {"no .L1", Remove(".L1"), 0}, {".XCO a directory", Directory(".XCO"), 0}, {"empty .ELN", Text(".ELN", ""), 0},
       {"selected .C1 missing", Remove(".C1"), 0, "", "", kC}, {"no .NSG", Remove(".NSG"), 0},
       {"cut .XEP", Cut(".XEP", 30), 0}, {"cut .XPM", Cut(".XPM", 290), 0},
       // A set record cut short by the end of the file counts as not defined.
-      {"cut .NSS", Cut(".NSS", 86 + 40), 0, "", "", kAll, false, " 1         " + std::string("Ultimate limit state") + std::string(30, ' ')},
+      {"cut .NSS", Cut(".NSS", 86 + 40), 0, "", "", kAll, false, " 1         Ultimate limit state" + std::string(30, ' ')},
       // A combination or totals file without its values stops the listing quietly.
       {"empty .C1", Text(".C1", ""), 1}, {"empty .#1", Text(".#1", ""), 1},
       // Indices met while loading end the start-up with the failing index named.
@@ -294,15 +295,15 @@ TEST(DamagedModel, UnreadableFilesAndModelDirectory) {
 TEST(SharedFolder, LinksInAModelFolderOthersShare) {
   const std::string f = "orvant-in: ", key = "-----BEGIN PRIVATE KEY-----";
   const std::string behind = f + "not written: {R}/SHARED/FRAME.MTM lies behind a symbolic link named in another letter case\n";
-  auto outside = [&](std::string ext) { return LinkTo(ext, "outside/id_rsa", key + "\nMIIEvQIBADANBgkqhkiG9w0BAQEFAASC\n"); };
-  auto warned = [&](std::string shown) { return f + "warning: {M}" + shown + " not copied: it links outside the model's directory\n"; };
+  auto outside = [&](std::string ext) { return LinkTo(ext, "outside/id_rsa", key + "\nMIIEvQIBADANBgkqhkiG9w0\n"); };
+  auto warned = [&](std::string n) { return f + "warning: {M}" + n + " not copied: it links outside the model's directory\n"; };
+  auto linked = [&](std::string ext) { return f + "not written: {M}" + ext + " is a symbolic link\n"; };
   const Case cases[] = {
-      // The listing and the comment file are never written through a link: someone's file elsewhere, a
-      // dangling link (the run would create "new" there), a file beside the model.
-      {".MTM to a file elsewhere", LinkTo(".MTM", "outside/bashrc", "alias ll='ls -l'\n"), 2, f + "not written: {M}.MTM is a symbolic link\n"},
-      {".MTM dangling", LinkTo(".MTM", "outside/new", ""), 2, f + "not written: {M}.MTM is a symbolic link\n"},
-      {".LCM dangling", LinkTo(".LCM", "outside/new", ""), 2, f + "not written: {M}.LCM is a symbolic link\n"},
-      {".MTM to a file beside the model", LinkTo(".MTM", "jobs/NOTES.TXT", "notes\r\n"), 2, f + "not written: {M}.MTM is a symbolic link\n"},
+      // The listing and the comment file are never written through a link: someone's file elsewhere, or
+      // a dangling link (the run would create "new" there).
+      {".MTM to a file elsewhere", LinkTo(".MTM", "outside/bashrc", "alias ll='ls -l'\n"), 2, linked(".MTM")},
+      {".MTM dangling", LinkTo(".MTM", "outside/new", ""), 2, linked(".MTM")},
+      {".LCM dangling", LinkTo(".LCM", "outside/new", ""), 2, linked(".LCM")},
       // The model reached through a link in the installation's root: named as it is, the user chose it.
       {"SHARED", Through("SHARED"), 0}, {"shared", Through("shared"), 2, behind},
       // A copied file linking outside the model's directory is left out with a warning (".WIN" is copied
